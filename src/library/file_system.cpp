@@ -23,9 +23,24 @@ File Open(const std::wstring& path, DWORD access, DWORD sharing, DWORD dispositi
   return File(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
+std::wstring_view NameOf(std::wstring_view path) { return path.substr(path.rfind(L'\\') + 1); }
+
+// "HALF-L~1.txt" can be a second name of another game's file, or of a list.
+bool IsShortNameOfAnotherFile(const std::wstring& path) {
+  if (NameOf(path).find(L'~') == std::wstring_view::npos) return false;
+  std::wstring longPath(UNICODE_STRING_MAX_CHARS, L'\0');
+  longPath.resize(GetLongPathNameW(path.c_str(), longPath.data(), UNICODE_STRING_MAX_CHARS));
+  return !longPath.empty() && !IsSameName(NameOf(longPath), NameOf(path));
+}
+
 // Windows would open "nul.txt" as a device, and would stop reading a name at a NUL character.
-bool HasUsableName(std::wstring_view path) {
-  return CanNameFile(path.substr(path.rfind(L'\\') + 1));
+bool HasUsableName(const std::wstring& path) {
+  return CanNameFile(NameOf(path)) && !IsShortNameOfAnotherFile(path);
+}
+
+bool IsReadOnly(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
 bool MeansMissing(DWORD error) {
@@ -41,6 +56,16 @@ bool WriteAndFlush(const std::wstring& path, std::string_view bytes) {
          written == bytes.size() && FlushFileBuffers(file.get());
 }
 
+// A virus scanner or an indexer may hold a file for a moment, which is enough to stop a move.
+bool MoveIntoPlace(const std::wstring& from, const std::wstring& to) {
+  for (int triesLeft = 5;; Sleep(25)) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return true;
+    }
+    if (--triesLeft == 0) return false;
+  }
+}
+
 }  // namespace
 
 ReadStatus ReadBytes(const std::wstring& path, std::string& bytes) {
@@ -49,8 +74,9 @@ ReadStatus ReadBytes(const std::wstring& path, std::string& bytes) {
                          OPEN_EXISTING);
   if (!file) return MeansMissing(GetLastError()) ? ReadStatus::kMissing : ReadStatus::kUnreadable;
 
+  constexpr LONGLONG kLargest = 256 << 20;  // running out of memory would end the program
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size) || size.HighPart != 0) return ReadStatus::kUnreadable;
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargest) return ReadStatus::kUnreadable;
   std::string content(size.LowPart, '\0');
   DWORD read = 0;
   if (!ReadFile(file.get(), content.data(), size.LowPart, &read, nullptr) || read != size.LowPart) {
@@ -61,13 +87,11 @@ ReadStatus ReadBytes(const std::wstring& path, std::string& bytes) {
 }
 
 bool WriteBytes(const std::wstring& path, std::string_view bytes) {
-  if (!HasUsableName(path)) return false;
+  if (!HasUsableName(path) || IsReadOnly(path)) return false;
   // Every game's file ends in ".txt", so this one is nobody's.
   const std::wstring draft =
       FolderOf(path) + L"\\~" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
-  const bool replaced =
-      WriteAndFlush(draft, bytes) &&
-      MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  const bool replaced = WriteAndFlush(draft, bytes) && MoveIntoPlace(draft, path);
   if (!replaced) DeleteFileW(draft.c_str());
   return replaced;
 }

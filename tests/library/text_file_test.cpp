@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <numeric>
 
 #include "support/files.h"
@@ -19,6 +20,7 @@ class TextFile : public testing::Test {
 };
 
 TEST_F(TextFile, IsWindows1251ByteForByte) {
+  ASSERT_EQ(GetACP(), std::getenv("EXPECT_ENGLISH") ? 1252U : 1251U);
   std::string bytes(256, '\0');
   std::iota(bytes.begin(), bytes.end(), '\0');
   folder.Put(name, FromAnsi(bytes));
@@ -63,7 +65,26 @@ TEST_F(TextFile, StaysAsItWasWhenAWriteFails) {
     EXPECT_FALSE(Append(path, L"new"));
   }
   EXPECT_FALSE(Replace(folder / L"no\\folder.txt", {L"new"}));
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_FALSE(Replace(path, {L"new"}));
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(folder.Snapshot(), before);
+
+  folder.PutUnreadable(name);
+  EXPECT_FALSE(Append(path, L"new"));
+  EXPECT_TRUE(folder.IsStillUnreadable(name));
+}
+
+TEST_F(TextFile, IsNotReachedThroughItsShortName) {
+  folder.Put(L"A long name.txt", L"old");
+  std::wstring alias(MAX_PATH, L'\0');
+  alias.resize(GetShortPathNameW((folder / L"A long name.txt").c_str(), alias.data(), MAX_PATH));
+  ASSERT_EQ(BytesOf(alias), "old");
+  EXPECT_EQ(Read(alias).text, L"");
+  EXPECT_FALSE(Replace(alias, {L"new"}));
+
+  ASSERT_TRUE(Replace(folder / L"Ys~1.txt", {L"a name of its own"}));
+  EXPECT_EQ(Read(folder / L"YS~1.txt").status, ReadStatus::kRead);
 }
 
 // A second name for the old file shows whether the write went through it, where a power cut

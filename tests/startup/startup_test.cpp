@@ -26,11 +26,9 @@ TEST_F(Startup, WritesTheDefaultVersionsOnlyOverNothing) {
   Start();
   EXPECT_EQ(folder.Get(kVersions), L"\r\n");
 
-  {
-    const Lock unreadable(folder / kVersions);
-    Start();
-  }
-  EXPECT_EQ(folder.Get(kVersions), L"\r\n");
+  folder.PutUnreadable(kVersions);
+  Start();
+  EXPECT_TRUE(folder.IsStillUnreadable(kVersions));
 }
 
 TEST_F(Startup, ReadsEachListOnceWhateverTheCounterHolds) {

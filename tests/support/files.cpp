@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr UINT kCodePage = 1251;
+constexpr std::uintmax_t kUnreadableSize = 1 << 30;
 
 std::string ToAnsi(const std::wstring& text) {
   std::string bytes(text.size(), '\0');
@@ -52,6 +53,18 @@ void TestFolder::Put(const std::wstring& name, const std::wstring& text) const {
   const fs::path path = *this / name;
   fs::create_directories(path.parent_path());
   ASSERT_TRUE(std::ofstream(path, std::ios::binary) << ToAnsi(text));
+}
+
+void TestFolder::PutUnreadable(const std::wstring& name) const {
+  HANDLE file =
+      CreateFileW((*this / name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  SetFilePointer(file, kUnreadableSize, nullptr, FILE_BEGIN);
+  EXPECT_TRUE(SetEndOfFile(file));
+  CloseHandle(file);
+}
+
+bool TestFolder::IsStillUnreadable(const std::wstring& name) const {
+  return fs::file_size(*this / name) == kUnreadableSize;
 }
 
 void TestFolder::PutFolder(const std::wstring& name) const { fs::create_directories(*this / name); }

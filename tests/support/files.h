@@ -22,6 +22,9 @@ class TestFolder {
   std::wstring operator/(const std::wstring& name) const { return path_ + L'\\' + name; }
 
   void Put(const std::wstring& name, const std::wstring& text) const;  // creates its folder too
+  // Too large to be read. Unlike a locked file, nothing but care keeps it from being replaced.
+  void PutUnreadable(const std::wstring& name) const;
+  bool IsStillUnreadable(const std::wstring& name) const;
   void PutFolder(const std::wstring& name) const;
   std::optional<std::wstring> Get(const std::wstring& name) const;
 
