@@ -8,6 +8,9 @@
 namespace ui {
 namespace {
 
+constexpr std::size_t kLongText = 16'384;
+constexpr std::size_t kLongLine = 256;
+
 DWORD StyleOf(const TextBoxOptions& options) {
   DWORD style = WS_TABSTOP | (options.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL);
   if (options.align == Align::kCenter) style |= ES_CENTER;
@@ -38,16 +41,14 @@ std::wstring WithBlanksForLineBreaks(std::wstring_view text) {
   return line;
 }
 
-// How much of an overlong line goes on its first row: whole words if possible.
-std::size_t FirstRowLength(HDC dc, std::wstring_view line, int width) {
-  const std::wstring_view start = line.substr(0, 256);
+// How much of a text goes on its first row: whole words if possible.
+std::size_t FirstRowLength(HDC dc, std::wstring_view text, int width) {
   int fitting = 0;
   SIZE size{};
-  GetTextExtentExPointW(dc, start.data(), static_cast<int>(start.size()), width, &fitting, nullptr,
+  GetTextExtentExPointW(dc, text.data(), static_cast<int>(text.size()), width, &fitting, nullptr,
                         &size);
-  const std::wstring_view row = start.substr(0, std::max(fitting, 1));
-  const std::size_t blank = row.rfind(L' ');
-  return row.size() == line.size() || blank == std::wstring_view::npos ? row.size() : blank + 1;
+  const std::wstring_view row = text.substr(0, std::max(fitting, 1));
+  return std::min(row.rfind(L' '), row.size() - 1) + 1;
 }
 
 }  // namespace
@@ -69,29 +70,28 @@ std::wstring TextBox::Text() const {
 
 void TextBox::SetText(const std::wstring& text) {
   std::wstring shown = WithoutNuls(text);
-  if (options_.multiLine && options_.locked) shown = WithOverlongLinesWrapped(shown);
+  if (options_.multiLine && options_.locked && shown.size() > kLongText) {
+    shown = WithLongLinesWrapped(shown);
+  }
   SetWindowTextW(hWnd(), shown.c_str());
 }
 
 // Wine's wrapping takes time by the square of a line's length: many minutes for a megabyte.
-std::wstring TextBox::WithOverlongLinesWrapped(std::wstring_view text) const {
-  constexpr std::size_t kOverlong = 4096;
+std::wstring TextBox::WithLongLinesWrapped(std::wstring_view text) const {
   RECT room{};
   Send(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
   const Canvas canvas(font());
 
   std::wstring wrapped;
   while (!text.empty()) {
-    std::wstring_view line = text.substr(0, std::min(text.find(L'\n'), text.size() - 1) + 1);
-    text.remove_prefix(line.size());
-    const bool isOverlong = line.size() > kOverlong;
-    while (!line.empty()) {
-      const std::size_t length =
-          isOverlong ? FirstRowLength(canvas.dc(), line, room.right - room.left) : line.size();
-      wrapped += line.substr(0, length);
-      line.remove_prefix(length);
-      if (!line.empty()) wrapped += L"\r\n";
-    }
+    const std::wstring_view start = text.substr(0, kLongLine);
+    const std::size_t lineEnd = start.find(L'\n');
+    const bool isLong = lineEnd == std::wstring_view::npos && start.size() < text.size();
+    const std::size_t length = isLong ? FirstRowLength(canvas.dc(), start, room.right - room.left)
+                                      : std::min(lineEnd, start.size() - 1) + 1;
+    wrapped += text.substr(0, length);
+    text.remove_prefix(length);
+    if (isLong) wrapped += L"\r\n";
   }
   return wrapped;
 }

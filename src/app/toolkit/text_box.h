@@ -22,7 +22,7 @@ class TextBox : public Control {
           const TextBoxOptions& options = {});
 
   std::wstring Text() const;
-  // A locked box may break a line of many thousand characters into rows.
+  // A locked box breaks the long lines of a very long text into rows.
   void SetText(const std::wstring& text);
 
   Event onChange;
@@ -31,7 +31,7 @@ class TextBox : public Control {
   std::intptr_t Handle(const Message& message) override;
   void HandleNotification(unsigned code) override;
 
-  std::wstring WithOverlongLinesWrapped(std::wstring_view text) const;
+  std::wstring WithLongLinesWrapped(std::wstring_view text) const;
   void PasteAsOneLine();
   void ScrollByWheel(int turn);
 
