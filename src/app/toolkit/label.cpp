@@ -67,6 +67,11 @@ void Label::SetFontUnderline(bool underline) {
   SetLook(changed);
 }
 
+LRESULT Label::Handle(const Message& message) {
+  // Windows would copy the caption over whatever the user has in the clipboard.
+  return message.id == WM_LBUTTONDBLCLK ? 0 : Control::Handle(message);
+}
+
 void Label::HandleNotification(unsigned code) {
   if (code == STN_CLICKED) Raise(onClick);
 }

@@ -30,6 +30,7 @@ class Label : public Control {
   Event onClick;
 
  private:
+  std::intptr_t Handle(const Message& message) override;
   void HandleNotification(unsigned code) override;
   double PointsToFit(const std::wstring& text) const;
 
