@@ -8,10 +8,19 @@
 
 namespace {
 
-std::wstring ForeignCharacterMessage(const std::wstring& where, const std::wstring& character) {
-  return where + L" есть символ «" + character +
-         L"», который нельзя сохранить: его нет в кодировке Windows-1251.\n\n"
-         L"Замените или удалите его и повторите попытку.";
+// The character may be invisible, so the message also quotes what stands before it.
+std::optional<std::wstring> ForeignCharacterMessage(const std::wstring& where,
+                                                    const std::wstring& text) {
+  const std::wstring foreign = library::FirstForeignCharacter(text);
+  if (foreign.empty()) return std::nullopt;
+  const std::size_t at = text.find(foreign);
+  const std::size_t quoted = std::min<std::size_t>(at, 30);
+  const std::wstring place =
+      at == 0 ? L"в самом начале" : L"сразу после «" + text.substr(at - quoted, quoted) + L"»";
+  return where + L" есть символ «" + foreign +
+         L"», который нельзя сохранить: его нет в кодировке "
+         L"Windows-1251. Он стоит " +
+         place + L".\n\nЗамените или удалите его и повторите попытку.";
 }
 
 std::wstring GameFileMessage(const std::wstring& folder) {
@@ -45,13 +54,8 @@ std::optional<std::wstring> Contribution::Objection() const {
     return L"Название «" + name +
            L"» занято служебным файлом библиотеки.\n\nИзмените название и повторите попытку.";
   }
-  if (const std::wstring foreign = library::FirstForeignCharacter(name); !foreign.empty()) {
-    return ForeignCharacterMessage(L"В названии игры", foreign);
-  }
-  if (const std::wstring foreign = library::FirstForeignCharacter(text); !foreign.empty()) {
-    return ForeignCharacterMessage(L"В тексте", foreign);
-  }
-  return std::nullopt;
+  if (auto message = ForeignCharacterMessage(L"В названии игры", name)) return message;
+  return ForeignCharacterMessage(L"В тексте", text);
 }
 
 bool Contribution::IsForKnownGame() const {

@@ -140,6 +140,7 @@ TEST_F(Editor, RefusesWhatCannotBeStoredAndChangesNothing) {
       {kWalkthrough, L"Список ваших прохождений", L"text", L"служебным"},
       {kCodes, L"Pokémon", L"text", L"«é»"},
       {kWalkthrough, L"Doom", L"↑↓", L"«↑»"},
+      {kCodes, L"Doom", L"idd\u200Bqd", L"после «idd»"},
   };
   Start();
   kCodes.open();
