@@ -52,7 +52,7 @@ use_wine_in() {
   export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 
   # Debian's Wine does not find its own fonts unless they are among those of its Windows.
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  mkdir -p "$WINEPREFIX"/drive_c/windows/{Fonts,system32}
   ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts"
 
   # Wine takes its language from the locale, which must really exist. With LOCPATH set, the
@@ -66,9 +66,9 @@ use_wine_in() {
 # Sets up a display and a Windows that nobody else uses. Both are gone when the script ends.
 use_scratch_desktop() {
   scratch=$(mktemp -d)
-  use_wine_in "$scratch"
   trap remove_scratch_desktop EXIT
   trap 'exit 130' INT TERM HUP
+  use_wine_in "$scratch"
 
   mkfifo "$scratch/display"
   Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset \
@@ -88,7 +88,7 @@ use_scratch_desktop() {
 
 remove_scratch_desktop() {
   set +e
-  wineserver -k && wineserver -w
+  WINEPREFIX=$scratch/wine wineserver -k && wineserver -w
   [[ -v display_server ]] && kill "$display_server" 2>/dev/null && wait "$display_server"
   rm -rf "$scratch"
 }
