@@ -33,7 +33,7 @@ LRESULT Frame::Handle(const Message& message) {
 void Frame::Paint(HDC dc) {
   constexpr int kIndent = 105;  // twips
   const int saved = SaveDC(dc);
-  SelectObject(dc, reinterpret_cast<HFONT>(Send(WM_GETFONT)));
+  SelectObject(dc, font().get());
   TEXTMETRICW text{};
   GetTextMetricsW(dc, &text);
 
