@@ -24,11 +24,12 @@ EditorWindow::EditorWindow() : Window(L"Добавление кодов", {5685,
 
 // The editor works without a counter too: RaiseCount can count for itself.
 void EditorWindow::Load() {
-  const std::wstring counter = library::CounterFile();
-  if (library::Read(counter).status == library::ReadStatus::kMissing) {
-    std::ignore = library::Replace(counter, {L"0"});
+  const std::wstring file = library::CounterFile();
+  library::ReadResult counter = library::Read(file);
+  if (counter.status == library::ReadStatus::kMissing && library::Replace(file, {L"0"})) {
+    counter = library::Read(file);
   }
-  Label3.SetCaption(library::Read(counter).text);
+  Label3.SetCaption(counter.text);
 }
 
 void EditorWindow::OpenForCodes() { Open(L"Добавление кодов", kCodesMode, L"Добавить коды"); }
